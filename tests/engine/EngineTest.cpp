@@ -153,6 +153,7 @@ TEST(EngineUrl, SaysWhereAndWhat)
         {"http://h:65536", "http://h:65536: names no host, as http://host:8123"},
         {"http://[::1/", "http://[::1/: names no host, as http://host:8123"},
         {"http://u:hidden@h/", "http://h/: a password belongs into QM_ENGINE_PASSWORD"},
+        {"http://u:hid@den@h/", "http://h/: a password belongs into QM_ENGINE_PASSWORD"},
         {"http://u:hid/den@h", "http://h: names no host, as http://host:8123"},
         {"http://u@h/?x=1&password=hidden",
          "http://h/: user and password are taken from QM_ENGINE_USER and QM_ENGINE_PASSWORD only"},
